@@ -5,9 +5,9 @@
 
 namespace vl {
 
-inline constexpr std::array<std::uint32_t, 16> kPalette = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+inline constexpr std::array<std::uint32_t, 16> kPalette = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                                           0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                                           0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
 inline std::uint32_t PaletteRgb(int index) {
   return (index >= 0 && index < 16) ? kPalette[static_cast<std::size_t>(index)] : 0x000000;
