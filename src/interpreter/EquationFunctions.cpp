@@ -13,8 +13,8 @@ namespace vl::expr {
 
 namespace {
 
-constexpr double kDegToRad = 0.01745329251995;
-constexpr double kRadToDeg = 57.2957795131;
+constexpr double DegToRad = 0.01745329251995;
+constexpr double RadToDeg = 57.2957795131;
 
 // The 49 functions, in the order they are searched.
 // clang-format off
@@ -97,8 +97,8 @@ double NextRandom() { return Random().Next(); }
 double Apply(int id, double x, double y, bool degrees) {
   using namespace checked;
   const double halfPi = 2 * std::atan(1.0);
-  const double toRad = degrees ? kDegToRad : 1.0;
-  const double toDeg = degrees ? kRadToDeg : 1.0;
+  const double toRad = degrees ? DegToRad : 1.0;
+  const double toDeg = degrees ? RadToDeg : 1.0;
   auto mod = [](double a, double b) {
     const std::int64_t ia = ToInt32(a);
     const std::int64_t ib = ToInt32(b);
@@ -158,8 +158,8 @@ double Apply(int id, double x, double y, bool degrees) {
     case kArccotgh: return Div(Log(Div(Add(x, 1), Sub(x, 1))), 2);
     case kLog10: return Div(Log(x), std::log(10.0));
     case kLog2: return Div(Log(x), std::log(2.0));
-    case kGraus: return Mul(x, kRadToDeg);
-    case kRad: return Mul(x, kDegToRad);
+    case kGraus: return Mul(x, RadToDeg);
+    case kRad: return Mul(x, DegToRad);
     case kMant: return Sub(x, std::floor(x));
   }
   Invalid();

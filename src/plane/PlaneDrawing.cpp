@@ -69,7 +69,7 @@ void DrawAxes(DrawingArea& pic, const PlotRange& r, const PlaneOptions& options,
   pic.drawWidth = 1;
 
   if (BeyondGraduation(s.widthX)) {
-    if (options.noteWhenUngraduated) d.note = {kUngraduatedText, kApplicationTitleLower, MsgIcon::Information};
+    if (options.noteWhenUngraduated) d.note = {kUngraduatedText, ProgramTitleLower, MsgIcon::Information};
     return;
   }
 

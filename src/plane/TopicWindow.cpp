@@ -21,7 +21,6 @@ constexpr int kArrowSize = 16 * kTwipsPerPixel;
 // "Eixos", in form coordinates: Left 120 and Top 210 inside the panel.
 constexpr int kAxesLeft = TopicWindow::kPanelLeft + 120;
 constexpr int kAxesTop = TopicWindow::kPanelTop + 210;
-constexpr int kAxesWidth = 5385;
 constexpr int kAxesHeight = 1695;
 
 const Font kTitleFont{"Comic Sans MS", 12, true};
@@ -74,7 +73,7 @@ void TopicWindow::AddFrameControls() {
   Add({"SetaH", ControlKind::Image, "Picture1", 0, 0, kArrowSize, kArrowSize, "", "", {}, -1, "setah"});
   Add({"SetaV", ControlKind::Image, "Picture1", 0, 0, kArrowSize, kArrowSize, "", "", {}, -1, "setav"});
 
-  Add({"Eixos", ControlKind::Frame, "", kAxesLeft, kAxesTop, kAxesWidth, kAxesHeight, "Eixos"});
+  Add({"Eixos", ControlKind::Frame, "", kAxesLeft, kAxesTop, kPanelFrameWidth, kAxesHeight, "Eixos"});
   const bool tips = config_.frameTooltips;
   struct Row {
     int top;
@@ -161,11 +160,11 @@ void TopicWindow::Form_Activate() {
     yMin = ReadRangeBox((*this)["Ymin"].text);
     yMax = ReadRangeBox((*this)["Ymax"].text);
   } catch (const RunTimeError&) {
-    MsgBox(kRangeNotNumbersText, MsgIcon::Information, kApplicationTitle);
+    MsgBox(kRangeNotNumbersText, MsgIcon::Information, ProgramTitle);
     return;
   }
   if (xMin == xMax || yMin == yMax) {
-    MsgBox(kZeroWidthRangeText, MsgIcon::Information, kApplicationTitle);
+    MsgBox(kZeroWidthRangeText, MsgIcon::Information, ProgramTitle);
     return;
   }
   try {
@@ -220,7 +219,7 @@ void TopicWindow::StepPair(const char* first, const char* second, double delta) 
     va = ParseRangeNumber(a.text);
     vb = ParseRangeNumber(b.text);
   } catch (const RunTimeError&) {
-    MsgBox(kRangeNotNumbersText, MsgIcon::Information, kApplicationTitle);
+    MsgBox(kRangeNotNumbersText, MsgIcon::Information, ProgramTitle);
     return;
   }
   a.text = NumberText(va + delta);

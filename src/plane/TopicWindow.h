@@ -89,7 +89,7 @@ class TopicWindow : public Form {
 
   DrawingArea& Picture1();
   // The hidden text box that holds the rewritten text of a typed equation ("" when none).
-  const std::string& ScratchBoxName() const { return config_.scratchBox; }
+  const std::string& ScratchEquationBox() const { return config_.scratchBox; }
   const TopicConfig& Config() const { return config_; }
 
   std::vector<std::pair<std::string, FieldValue>> Fields() const override;
@@ -97,6 +97,8 @@ class TopicWindow : public Form {
   // The panel right of the drawing area where the problem frames go (twips, form coordinates).
   static constexpr int kPanelLeft = 9600;
   static constexpr int kProblemsTop = 3240;  // below the frame "Eixos"
+  // "Eixos" and the problem frames below it share one width.
+  static constexpr int kPanelFrameWidth = 5385;
   static constexpr int kPanelWidth = 5565;
   static constexpr int kPanelTop = 1320;
   static constexpr int kClientWidth = 15240;

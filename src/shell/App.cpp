@@ -127,7 +127,7 @@ std::vector<Form*> App::LoadedForms() {
 }
 
 int App::MsgBox(const std::string& text, MsgIcon icon, const std::string& title) {
-  const MessageRecord rec{text, title.empty() ? std::string(kApplicationTitle) : title, icon};
+  const MessageRecord rec{text, title.empty() ? std::string(ProgramTitle) : title, icon};
   backend_->Refresh();
   backend_->ShowMessage(rec);
   return 1;  // OK

@@ -62,7 +62,7 @@ TEST_F(FrameTest, WindowsDifferOnlyWhereTheirTableSays) {
     EXPECT_EQ(pic.height, 9465);
     EXPECT_EQ(w[r.rule].text, r.blank ? "(quando | Xmax-Xmin | > 50, não se graduam os eixos nem existe grelha)"
                                       : "(quando | Xmax-Xmin | > 50,não se graduam os eixos nem existe grelha)");
-    EXPECT_EQ(w.ScratchBoxName(), r.scratch);
+    EXPECT_EQ(w.ScratchEquationBox(), r.scratch);
     if (*r.scratch) {
       EXPECT_EQ(w[r.scratch].text, r.scratch);
       EXPECT_FALSE(w[r.scratch].visible);

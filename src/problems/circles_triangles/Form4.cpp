@@ -132,7 +132,7 @@ void Form4::CircleOfEquation(ProblemRun& run) {
     const double k = run.Input("Ordenada3");
     const double r = run.Input("Raio");
     if (r == 0) {
-      Say({"O raio não pode ser zero.", kApplicationTitle});
+      Say({"O raio não pode ser zero.", ProgramTitle});
       return;
     }
     pic.foreColor = PenConvention::kResult;
@@ -162,7 +162,7 @@ void Form4::TangentAtPoint(ProblemRun& run) {
   DrawAxisGuides(pic, centre);
 
   if (circle->r != geo::PointDistance(p, centre).d) {
-    Say({"O ponto não pertence à circunferência.", kApplicationTitleLower});
+    Say({"O ponto não pertence à circunferência.", ProgramTitleLower});
     return;
   }
   if (!run.Solving()) return;
@@ -195,7 +195,7 @@ void Form4::LineAndCircle(ProblemRun& run) {
   if (crossing.delta < 0) {
     PenConvention::LinePen(pic);
     PlotLine(line);
-    Say({"A recta não intersecta a circunferência.", kApplicationTitleLower});
+    Say({"A recta não intersecta a circunferência.", ProgramTitleLower});
     return;
   }
 

@@ -113,7 +113,7 @@ void Form6::TriangleCircle(ProblemRun& run) {
   const geo::Point B = run.InputPoint("Abcissa2", "Ordenada2");
   const geo::Point C = run.InputPoint("Abcissa3", "Ordenada3");
   if (geo::CollinearityTest(A, B, C)) {
-    Say({"Os pontos são colineares, não definem um triângulo.", kApplicationTitleLower});
+    Say({"Os pontos são colineares, não definem um triângulo.", ProgramTitleLower});
     return;
   }
 
@@ -196,7 +196,7 @@ void Form6::PointCircleDistance(ProblemRun& run) {
   if (!run.Solving()) return;
 
   if (geo::PointDistance(centre, P).d < circle->r) {
-    Say({"O ponto é interior à circunferência.", kApplicationTitleLower});
+    Say({"O ponto é interior à circunferência.", ProgramTitleLower});
     return;
   }
   // The nearest point of the circle lies on the line through the centre and P.
@@ -252,7 +252,7 @@ void Form6::CircleThroughPoints(ProblemRun& run) {
   if (!run.Solving()) return;
 
   if (geo::ThreePointDeterminant(p1, p2, p3) == 0) {
-    Say({"Os pontos não definem uma circunferência", kApplicationTitle});
+    Say({"Os pontos não definem uma circunferência", ProgramTitle});
     return;
   }
   const geo::ThreePointCircle found = geo::CircleThroughThreePoints(p1, p2, p3);

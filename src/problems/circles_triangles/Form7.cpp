@@ -117,7 +117,7 @@ void Form7::CirclesIntersection(ProblemRun& run) {
   DrawAxisGuides(pic, centre1);
   DrawAxisGuides(pic, centre2);
   if (crossing.K < 0) {
-    Say({"As circunferências não se intersectam.", kApplicationTitleLower});
+    Say({"As circunferências não se intersectam.", ProgramTitleLower});
     return;
   }
   if (!run.Solving()) return;
@@ -127,7 +127,7 @@ void Form7::CirclesIntersection(ProblemRun& run) {
   DrawPointDot(pic, crossing.b);
   DrawAxisGuides(pic, crossing.a);
   DrawAxisGuides(pic, crossing.b);
-  if (crossing.K == 0) Say({"As circunferências são tangentes.", kApplicationTitleLower});
+  if (crossing.K == 0) Say({"As circunferências são tangentes.", ProgramTitleLower});
   resultA.text = PointResultText(crossing.a);
   resultB.text = PointResultText(crossing.b);
   run.Solved();
@@ -154,7 +154,7 @@ void Form7::CircleThroughPTangentAtQ(ProblemRun& run) {
   DrawPointDot(pic, q);
 
   if (!geo::OnLine(*line, q)) {
-    Say({"O ponto Q não pertence à recta.", kApplicationTitleLower});
+    Say({"O ponto Q não pertence à recta.", ProgramTitleLower});
     return;
   }
   if (!run.Solving()) return;
@@ -189,7 +189,7 @@ void Form7::TangentsFromPoint(ProblemRun& run) {
     DrawPointDot(pic, p);
     DrawAxisGuides(pic, centre);
     DrawAxisGuides(pic, p);
-    Say({"O ponto não é exterior à circunferência.", kApplicationTitleLower});
+    Say({"O ponto não é exterior à circunferência.", ProgramTitleLower});
     return;
   }
 

@@ -204,7 +204,7 @@ void Form9::Area(ProblemRun& run) {
   if (!run.Solving()) return;
 
   if (geo::CollinearityTest(v.A, v.B, v.C)) {
-    Say({"Os três pontos são colineares, não definem um triângulo.", kApplicationTitleLower});
+    Say({"Os três pontos são colineares, não definem um triângulo.", ProgramTitleLower});
     return;
   }
   DrawSides(pic, v.A, v.B, v.C);
@@ -218,7 +218,7 @@ void Form9::RightTriangle(ProblemRun& run) {
   ResultReset(result);
   const Vertices v = ReadVertices(run, kRightBoxes);
   if (geo::CollinearityTest(v.A, v.B, v.C)) {
-    Say({"Os pontos são colineares, não definem um triângulo.", kApplicationTitleLower});
+    Say({"Os pontos são colineares, não definem um triângulo.", ProgramTitleLower});
     return;
   }
 

@@ -12,7 +12,7 @@ using namespace checked;
 
 std::optional<Verdict> CircleTextVerdict(const std::string& cleaned, const CircleMessages& messages) {
   for (const char* bad : {">", "<", "^4", "^3"}) {
-    if (cleaned.find(bad) != std::string::npos) return Verdict{messages.notACircle, kApplicationTitle};
+    if (cleaned.find(bad) != std::string::npos) return Verdict{messages.notACircle, ProgramTitle};
   }
   return std::nullopt;
 }
@@ -43,7 +43,7 @@ CircleQuadratic CircleQuadraticOf(const std::string& s) {
 }
 
 std::variant<NormalisedCircle, Verdict> NormaliseCircle(const CircleQuadratic& q, const CircleMessages& messages) {
-  if (q.C != 0 || q.A != q.B || q.A == 0 || q.B == 0) return Verdict{messages.notACircle, kApplicationTitle};
+  if (q.C != 0 || q.A != q.B || q.A == 0 || q.B == 0) return Verdict{messages.notACircle, ProgramTitle};
   return NormalisedCircle{Div(q.D, q.A), Div(q.E, q.A), Div(q.F, q.A)};
 }
 
@@ -52,8 +52,8 @@ std::variant<geo::Circle, Verdict> CircleFromNormalised(const NormalisedCircle& 
   double X = Sub(Add(d2, e2), f4);
   // Decimal data leave round-off in X where its terms cancel: (x-0.1)^2+(y-0.2)^2=0 is a point.
   RemoveReaderNoise({&X}, std::max({d2, e2, std::fabs(f4)}));
-  if (X < 0) return Verdict{messages.notACircle, kApplicationTitle};
-  if (X == 0) return Verdict{messages.aPoint, kApplicationTitle};
+  if (X < 0) return Verdict{messages.notACircle, ProgramTitle};
+  if (X == 0) return Verdict{messages.aPoint, ProgramTitle};
   return geo::Circle{Div(-n.d, 2), Div(-n.e, 2), Div(Sqrt(X), 2)};
 }
 

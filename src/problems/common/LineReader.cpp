@@ -21,7 +21,7 @@ std::string CleanEquationText(const std::string& typed) {
 std::optional<Verdict> LineTextVerdict(const std::string& cleaned) {
   for (const char* bad : {">", "<", "^3", "^2"}) {
     if (cleaned.find(bad) != std::string::npos)
-      return Verdict{"A equação não representa uma recta.", kApplicationTitle};
+      return Verdict{"A equação não representa uma recta.", ProgramTitle};
   }
   return std::nullopt;
 }

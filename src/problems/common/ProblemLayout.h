@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "Form.h"
+#include "TopicWindow.h"
 
 namespace vl::layout {
 
 // Frames span the panel below "Eixos", with its margins.
 inline constexpr int kFrameLeft = 9720;
-inline constexpr int kFrameWidth = 5385;
+inline constexpr int kFrameWidth = TopicWindow::kPanelFrameWidth;
 inline constexpr int kFrameGap = 120;
 inline constexpr int kInset = 120;     // left margin inside a frame
 inline constexpr int kFirstRow = 300;  // below the frame's caption

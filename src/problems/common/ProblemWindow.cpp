@@ -37,7 +37,7 @@ void ProblemWindow::RunProblem(const Body& body) {
 void ProblemWindow::Say(const Verdict& verdict) { InformationBox(verdict.text, verdict.title.c_str()); }
 
 void ProblemWindow::Scratch(const std::string& difference) {
-  if (Control* scratch = Find(ScratchBoxName())) scratch->text = difference;
+  if (Control* scratch = Find(ScratchEquationBox())) scratch->text = difference;
 }
 
 void ProblemWindow::CleanBox(const std::string& box) {
@@ -139,7 +139,7 @@ std::optional<ProblemWindow::LineAndPoint> ProblemWindow::ReadAndDrawLineAndPoin
 }
 
 void ProblemWindow::PlotLine(const geo::Line& line) {
-  if (!DrawLineFromCoefs(line)) Say({"A equação que indicou não é a de uma recta.", kApplicationTitleLower});
+  if (!DrawLineFromCoefs(line)) Say({"A equação que indicou não é a de uma recta.", ProgramTitleLower});
 }
 
 void ProblemWindow::LineResultOutput(const geo::Line& line, Control& field) {

@@ -17,7 +17,7 @@ std::vector<ControlDecl> Layout() {
   const int buttonRow = pairRow + 390;
   const int resultRow = buttonRow + 450;
   const int twoPointHeight = resultRow + 360;
-  int top = 3240;
+  int top = TopicWindow::kProblemsTop;
 
   {
     FrameBuilder f(t, "Frame4", "Representação de um ponto", top, 780);

@@ -13,7 +13,7 @@ std::vector<ControlDecl> Layout() {
   using namespace layout;
   std::vector<ControlDecl> t;
   const int lineBoxLeft = kInset + 600;
-  int top = 3240;
+  int top = TopicWindow::kProblemsTop;
 
   {
     FrameBuilder f(t, "Frame6", "Recta de equação...", top, 780);
@@ -94,7 +94,7 @@ void Form2::LineThroughPoints(ProblemRun& run) {
 
   const geo::Line line = geo::LineThroughTwoPoints(a, b, &shared::Cells());
   if (!geo::IsLine(line)) {
-    Say({"Não há recta nessas condições. Altere as coordenadas dos pontos.", kApplicationTitleLower});
+    Say({"Não há recta nessas condições. Altere as coordenadas dos pontos.", ProgramTitleLower});
     return;
   }
 

@@ -86,7 +86,7 @@ void Form3::ParallelsDistance(ProblemRun& run) {
 
   const auto& [l1, l2] = *lines;
   if (!geo::Parallel(l1, l2)) {
-    Say({"As rectas não são paralelas.", kApplicationTitleLower});
+    Say({"As rectas não são paralelas.", ProgramTitleLower});
     DrawPlane();
     return;
   }
@@ -165,7 +165,7 @@ void Form3::LinesAngle(ProblemRun& run) {
 
   if (geo::Parallel(lines->first, lines->second)) {
     // Coincident lines get the same answer.
-    Say({"As rectas paralelas.", kApplicationTitle});
+    Say({"As rectas paralelas.", ProgramTitle});
     DrawPlane();
     return;
   }

@@ -29,7 +29,7 @@ void ResultBelow(std::vector<ControlDecl>& table, const std::string& name) {
 std::vector<ControlDecl> Layout() {
   using namespace layout;
   std::vector<ControlDecl> t;
-  int top = 3240;
+  int top = TopicWindow::kProblemsTop;
 
   // Frame4: the point, then one row per condition, the buttons, the line(s) found.
   const int pointRow = kFirstRow;
@@ -138,7 +138,7 @@ void Form8::ParallelToYAxis(geo::Point p) {
 void Form8::WithInclination(ProblemRun& run, geo::Point p) {
   const double theta = run.Input("Text2");
   if (theta < 0 || theta > 180) {
-    Say({"A inclinação de uma recta não pode ser negativa nem maior que 180 graus", kApplicationTitle});
+    Say({"A inclinação de uma recta não pode ser negativa nem maior que 180 graus", ProgramTitle});
     DrawPlane();
     return;
   }
@@ -185,7 +185,7 @@ void Form8::Bisectors(ProblemRun& run) {
   if (!lines) return;
   const auto& [l1, l2] = *lines;
   if (geo::Parallel(l1, l2)) {
-    Say({"As rectas paralelas.", kApplicationTitle});
+    Say({"As rectas paralelas.", ProgramTitle});
     return;
   }
   // The bisectors alone among this window's results are thin and dotted.
