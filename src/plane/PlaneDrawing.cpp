@@ -3,6 +3,7 @@
 #include "PlaneDrawing.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "Palette.h"
@@ -44,6 +45,15 @@ void MoveImage(Control& image, const DrawingArea& area, double x, double y) {
   const float fy = static_cast<float>(y);
   image.left = static_cast<int>(std::lround(area.ToPixelX(fx) * kTwipsPerPixel));
   image.top = static_cast<int>(std::lround(area.ToPixelY(fy) * kTwipsPerPixel));
+}
+
+// The k-th grid line from the start of a range, in single precision as the range is, or NaN past
+// its end. The ends are decimals rounded to single precision, so -29.9 + 29 lands a few units of
+// the last place past -0.9: a line within that rounding of the end is the end's own line.
+float GridPosition(float start, float end, int k) {
+  const float u = start + static_cast<float>(k);
+  const double slack = (std::fabs(double{start}) + std::fabs(double{end})) * std::numeric_limits<float>::epsilon();
+  return double{u} <= double{end} + slack ? u : std::numeric_limits<float>::quiet_NaN();
 }
 
 // Axes, names, graduations and grid; returns early where the plane stops.
@@ -116,13 +126,13 @@ void DrawAxes(DrawingArea& pic, const PlotRange& r, const PlaneOptions& options,
   // The grid starts at the range ends themselves, so a fractional end puts it between ticks.
   // An axis has at most one grid line more than whole positions: the bound keeps the loop finite.
   for (int k = 0; xGraduated && k <= xn; ++k) {
-    const double u = xMin + k;
-    if (!(u <= xMax)) break;
+    const float u = GridPosition(r.xMin, r.xMax, k);
+    if (std::isnan(u)) break;
     if (u != 0) pic.Line(u, yMax + my, u, yMin - my);
   }
   for (int k = 0; yGraduated && k <= yn; ++k) {
-    const double v = yMin + k;
-    if (!(v <= yMax)) break;
+    const float v = GridPosition(r.yMin, r.yMax, k);
+    if (std::isnan(v)) break;
     if (v != 0) pic.Line(xMin - mx, v, xMax + mx, v);
   }
 }

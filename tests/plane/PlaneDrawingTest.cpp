@@ -169,6 +169,37 @@ TEST_F(PlaneDrawingTest, FractionalLowerEndMovesTheGridBetweenTicks) {
   for (std::size_t k = 0; k < vertical.size(); ++k) EXPECT_EQ(vertical[k], -10.5f + static_cast<float>(k));
 }
 
+// Both ends fractional: the grid runs from the near end to the far one, on either axis, and a far
+// end a whole number of units away has its own line, whatever single precision makes of the ends.
+TEST_F(PlaneDrawingTest, GridReachesAFractionalFarEnd) {
+  struct Case {
+    const char *low, *high;
+    std::size_t lines;  // one a unit, less one where a line would fall on the axis
+    float last;
+  };
+  const Case cases[] = {
+      {"-7,6", "8,4", 17, 8.4f},  {"-17,4", "32,6", 51, 32.6f}, {"-29,9", "-0,9", 30, -0.9f},
+      {"0,3", "25,3", 26, 25.3f}, {"-10,5", "10,5", 22, 10.5f}, {"-7,6", "8,3", 16, 7.4f},
+  };
+  TopicWindow& w = Open("Form2");
+  app.Tick("Form2", "DesenharGrelha", true);
+  for (const bool xAxis : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(xAxis ? "x " : "y ") + c.low + " .. " + c.high);
+      SetRange("Form2", "-10", "10", "-10", "10");
+      Box("Form2", xAxis ? "Xmin" : "Ymin") = c.low;
+      Box("Form2", xAxis ? "Xmax" : "Ymax") = c.high;
+      Reactivate("Form2");
+      std::vector<float> at;
+      for (const DrawEntry& g : GridLines(w.Picture1()))
+        if ((g.x1 == g.x2) == xAxis) at.push_back(xAxis ? g.x1 : g.y1);
+      ASSERT_EQ(at.size(), c.lines);
+      EXPECT_EQ(at.front(), xAxis ? w.PlotXMin : w.PlotYMin);
+      EXPECT_NEAR(at.back(), c.last, 1e-5);
+    }
+  }
+}
+
 TEST_F(PlaneDrawingTest, WidthOfFiftyIsGraduatedAndFiftyOneIsNot) {
   TopicWindow& w = Open("Form7");
   SetRange("Form7", "-25", "25", "-10", "10");
