@@ -136,15 +136,23 @@ int App::MsgBox(const std::string& text, MsgIcon icon, const std::string& title)
 void App::Collect() { discarded_.clear(); }
 
 void App::Dispatch(const std::function<void()>& work) {
-  ++dispatchDepth_;
-  try {
-    work();
-  } catch (const RunTimeError& e) {
-    MsgBox(ErrorBoxText(e.Description()));
-  } catch (const std::exception& e) {
-    MsgBox(ErrorBoxText(e.what()));
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(++d) {}
+    ~Depth() { --depth; }
+  };
+  {
+    const Depth inside(dispatchDepth_);
+    try {
+      work();
+    } catch (const RunTimeError& e) {
+      MsgBox(ErrorBoxText(e.Description()));
+    } catch (const std::exception& e) {
+      // Not the user's data but the program's own fault: no test may pass over it in silence.
+      if (backend_->FailsOnProgramFault()) throw;
+      MsgBox(ErrorBoxText(e.what()));
+    }
   }
-  --dispatchDepth_;
   if (dispatchDepth_ == 0) Collect();
   backend_->Refresh();
 }

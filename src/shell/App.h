@@ -35,6 +35,10 @@ class Backend {
   virtual void EndProgram() {}
   // Without a window manager the window system itself chooses the next active window.
   virtual bool ChoosesNextActiveWindow() const { return true; }
+  // A fault of the program itself inside a handler (anything but a run-time error): a screen shows
+  // it in the "Erro:" box and goes on, as for a run-time error; a back end that answers true has
+  // it thrown on to whoever drives the handler.
+  virtual bool FailsOnProgramFault() const { return false; }
 };
 
 // The window system without a screen (tests, the scripted driver). Its message boxes close at once
@@ -42,6 +46,8 @@ class Backend {
 class HeadlessBackend : public Backend {
  public:
   void ShowMessage(const MessageRecord& rec) override { messages_.push_back(rec); }
+  // Tests and the scripted driver must see a programming fault, not an "Erro:" box.
+  bool FailsOnProgramFault() const override { return true; }
   const std::vector<MessageRecord>& Messages() const { return messages_; }
   std::vector<MessageRecord> TakeMessages();
 
@@ -86,9 +92,10 @@ class App {
   std::vector<MessageRecord> TakeMessages() { return headless_.TakeMessages(); }
   const std::vector<MessageRecord>& Messages() const { return headless_.Messages(); }
 
-  // What a user does. Each runs the handlers it triggers; a fault that escapes a handler is shown
-  // in a message box instead of stopping the program. They return false when the control does not
-  // take that action (wrong kind, disabled, hidden).
+  // What a user does. Each runs the handlers it triggers; a run-time error that escapes a handler
+  // is shown in the "Erro:" box instead of stopping the program (a programming fault too, on a
+  // screen). They return false when the control does not take that action (wrong kind, disabled,
+  // hidden).
   bool Click(const std::string& form, const std::string& control);
   bool Up(const std::string& form, const std::string& control);
   bool Down(const std::string& form, const std::string& control);
@@ -97,7 +104,7 @@ class App {
   bool Choose(const std::string& form, const std::string& control);
   void CloseBox(const std::string& form);
 
-  // Runs a piece of work as the window system runs a handler.
+  // Runs a piece of work as the window system runs a handler, and brings the screen in step.
   void Dispatch(const std::function<void()>& work);
 
  private:

@@ -16,6 +16,7 @@ class Probe : public Form {
  public:
   explicit Probe(const std::string& name, int* loads, int* activations)
       : Form(name), loads_(loads), activations_(activations) {
+    ++live;
     caption = name;
     AddAll({
         {"Text1", ControlKind::TextBox, "", 0, 0, 1000, 285, "design"},
@@ -27,12 +28,14 @@ class Probe : public Form {
         {"Option4", ControlKind::OptionButton, "Frame2", 100, 500, 900, 255, "d"},
         {"Check1", ControlKind::CheckBox, "", 0, 2600, 1500, 255, "tick"},
         {"Fail", ControlKind::CommandButton, "", 0, 3000, 1000, 375, "Fail"},
+        {"Bug", ControlKind::CommandButton, "", 1100, 3000, 1000, 375, "Bug"},
         {"Message", ControlKind::CommandButton, "", 0, 3400, 1000, 375, "Message"},
         {"Off", ControlKind::CommandButton, "", 0, 3800, 1000, 375, "Off"},
         {"Spin", ControlKind::Spinner, "", 1100, 0, 255, 285},
     });
     (*this)["Off"].enabled = false;
     On("Fail", Event::Click, [] { throw RunTimeError(11, "Divisão por zero"); });
+    On("Bug", Event::Click, [this] { (*this)["Resultado7"].text = "?"; });  // a misspelt name
     On("Message", Event::Click, [this] {
       MsgBox("Olá", MsgIcon::Information, "Vantre lomira");
       ++afterMessage;
@@ -41,11 +44,13 @@ class Probe : public Form {
     On("Spin", Event::UpClick, [this] { ++ups; });
     On("Spin", Event::DownClick, [this] { --ups; });
   }
+  ~Probe() override { --live; }
   void Form_Load() override { ++*loads_; }
   void Form_Activate() override { ++*activations_; }
 
   int afterMessage = 0;
   int ups = 0;
+  static inline int live = 0;
 
  private:
   int* loads_;
@@ -144,6 +149,29 @@ TEST_F(WindowSystem, AFaultThatEscapesAHandlerIsShownNotFatal) {
   ASSERT_EQ(app.Messages().size(), 1u);
   EXPECT_EQ(app.Messages()[0].text, "Erro:\r\n\r\nDivisão por zero");
   EXPECT_FALSE(app.Ended());
+}
+
+// A fault of the program itself is no message for a pupil: headless it reaches whoever drives the
+// handler, on a screen it is the "Erro:" box as a run-time error is; either way the window system
+// is left as it was, so a window unloaded afterwards goes at once.
+TEST_F(WindowSystem, AProgrammingFaultFailsHeadlessAndIsAnErrorBoxOnAScreen) {
+  struct Screen : Backend {
+    std::vector<MessageRecord> shown;
+    void ShowMessage(const MessageRecord& rec) override { shown.push_back(rec); }
+  } screen;
+  app.Show("A");
+  EXPECT_THROW(app.Click("A", "Bug"), std::out_of_range);
+  EXPECT_TRUE(app.Messages().empty());
+
+  app.SetBackend(&screen);
+  EXPECT_TRUE(app.Click("A", "Bug"));
+  ASSERT_EQ(screen.shown.size(), 1u);
+  EXPECT_EQ(screen.shown[0].text, "Erro:\r\n\r\nno control Resultado7 in A");
+  app.SetBackend(nullptr);
+
+  const int before = Probe::live;
+  app.Unload("A");
+  EXPECT_EQ(Probe::live, before - 1);
 }
 
 TEST_F(WindowSystem, UserActionsFollowTheControls) {
