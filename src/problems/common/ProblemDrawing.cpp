@@ -7,7 +7,7 @@
 namespace vl {
 
 namespace PenConvention {
-void PointPen(DrawingArea& pic) { pic.drawWidth = kPointWidth; }
+void PointPen(DrawingArea& pic, int width) { pic.drawWidth = width; }
 void LinePen(DrawingArea& pic) {
   pic.drawWidth = kLineWidth;
   pic.drawStyle = PenStyle::Solid;
@@ -18,8 +18,8 @@ void GuidePen(DrawingArea& pic) {
 }
 }  // namespace PenConvention
 
-void DrawPointDot(DrawingArea& pic, geo::Point p) {
-  PenConvention::PointPen(pic);
+void DrawPointDot(DrawingArea& pic, geo::Point p, int width) {
+  PenConvention::PointPen(pic, width);
   pic.PSet(p.x, p.y);
 }
 
@@ -29,8 +29,8 @@ void DrawAxisGuides(DrawingArea& pic, geo::Point p) {
   pic.Line(0, p.y, p.x, p.y);
 }
 
-void DrawPointWithAxisGuides(DrawingArea& pic, geo::Point p) {
-  DrawPointDot(pic, p);
+void DrawPointWithAxisGuides(DrawingArea& pic, geo::Point p, int width) {
+  DrawPointDot(pic, p, width);
   DrawAxisGuides(pic, p);
 }
 

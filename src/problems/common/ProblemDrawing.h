@@ -10,24 +10,25 @@
 namespace vl {
 
 // Data in light blue, results in light red; dots 7 pixels, lines 2 pixels solid, guides 1 pixel
-// dotted. Each step sets what it needs and nothing is restored afterwards.
+// dotted. Each step sets what it needs and nothing is restored afterwards. A picture shown smaller
+// than it is drawn (the main window's) asks for wider dots.
 namespace PenConvention {
 inline constexpr int kData = 9;
 inline constexpr int kResult = 12;
 inline constexpr int kPointWidth = 7;
 inline constexpr int kLineWidth = 2;
 
-void PointPen(DrawingArea& pic);
+void PointPen(DrawingArea& pic, int width = kPointWidth);
 void LinePen(DrawingArea& pic);
 void GuidePen(DrawingArea& pic);
 }  // namespace PenConvention
 
-// The dot of a point, 7 pixels across, in the current colour.
-void DrawPointDot(DrawingArea& pic, geo::Point p);
+// The dot of a point, 7 pixels across unless told otherwise, in the current colour.
+void DrawPointDot(DrawingArea& pic, geo::Point p, int width = PenConvention::kPointWidth);
 // The dotted guides from a point to both axes: vertical to the x axis, then horizontal to the y axis.
 void DrawAxisGuides(DrawingArea& pic, geo::Point p);
 // The dot, then its guides.
-void DrawPointWithAxisGuides(DrawingArea& pic, geo::Point p);
+void DrawPointWithAxisGuides(DrawingArea& pic, geo::Point p, int width = PenConvention::kPointWidth);
 // A solid 2-pixel segment in the current colour.
 void DrawSegment(DrawingArea& pic, geo::Point a, geo::Point b);
 // A dotted 1-pixel construction line in the current colour.
