@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Checked.h"
 #include "ProblemMechanics.h"
@@ -58,11 +59,17 @@ std::variant<geo::Circle, Verdict> CircleFromNormalised(const NormalisedCircle& 
 }
 
 std::variant<geo::Circle, Verdict> CircleEquationToCoefficients(const std::string& typed,
-                                                                const CircleMessages& messages) {
-  const std::string cleaned = CleanEquationText(typed);
-  if (auto verdict = CircleTextVerdict(cleaned, messages)) return *verdict;
-  const auto normalised = NormaliseCircle(CircleQuadraticOf(EquationDifferenceText(cleaned)), messages);
+                                                                const CircleMessages& messages,
+                                                                const CircleHooks& hooks) {
+  const auto opened = OpenEquationReading(
+      typed, [&](const std::string& cleaned) { return CircleTextVerdict(cleaned, messages); }, hooks);
+  if (const Verdict* verdict = std::get_if<Verdict>(&opened)) return *verdict;
+
+  const CircleQuadratic q = CircleQuadraticOf(std::get<std::string>(opened));
+  if (hooks.terms) hooks.terms(q);
+  const auto normalised = NormaliseCircle(q, messages);
   if (const Verdict* verdict = std::get_if<Verdict>(&normalised)) return *verdict;
+  if (hooks.beforeRadiusTests) hooks.beforeRadiusTests();
   return CircleFromNormalised(std::get<NormalisedCircle>(normalised), messages);
 }
 
