@@ -11,6 +11,13 @@ namespace vl {
 
 using namespace checked;
 
+namespace {
+
+// The equation divided by A: x² + y² + d·x + e·y + f.
+struct NormalisedCircle {
+  double d = 0, e = 0, f = 0;
+};
+
 std::optional<Verdict> CircleTextVerdict(const std::string& cleaned, const CircleMessages& messages) {
   for (const char* bad : {">", "<", "^4", "^3"}) {
     if (cleaned.find(bad) != std::string::npos) return Verdict{messages.notACircle, ProgramTitle};
@@ -57,6 +64,8 @@ std::variant<geo::Circle, Verdict> CircleFromNormalised(const NormalisedCircle& 
   if (X == 0) return Verdict{messages.aPoint, ProgramTitle};
   return geo::Circle{Div(-n.d, 2), Div(-n.e, 2), Div(Sqrt(X), 2)};
 }
+
+}  // namespace
 
 std::variant<geo::Circle, Verdict> CircleEquationToCoefficients(const std::string& typed,
                                                                 const CircleMessages& messages,

@@ -5,7 +5,6 @@
 // values at (0, 0) and at five more points. Text in, a circle or the verdict to show out; the
 // window takes its part through hooks, since some windows read other inputs along the way.
 #include <functional>
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -24,26 +23,6 @@ struct CircleMessages {
 struct CircleQuadratic {
   double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0;
 };
-
-// The equation divided by A: x² + y² + d·x + e·y + f.
-struct NormalisedCircle {
-  double d = 0, e = 0, f = 0;
-};
-
-// A text holding ">", "<", "^4" or "^3" is no circle. Nothing else about the degree is judged
-// from the text.
-std::optional<Verdict> CircleTextVerdict(const std::string& cleaned, const CircleMessages& messages = {});
-
-// The six coefficients of a difference text, without the reading's own round-off. Interpreter
-// faults raise their own errors.
-CircleQuadratic CircleQuadraticOf(const std::string& difference);
-
-// A circle needs no x·y term and equal, non-zero x² and y² terms; then the equation divided by A.
-std::variant<NormalisedCircle, Verdict> NormaliseCircle(const CircleQuadratic& q, const CircleMessages& messages = {});
-
-// X = d² + e² − 4f decides: below 0 no circle, 0 a single point, above 0 the centre (−d/2, −e/2)
-// and radius √X / 2.
-std::variant<geo::Circle, Verdict> CircleFromNormalised(const NormalisedCircle& n, const CircleMessages& messages = {});
 
 // The line reading's hooks, and two of a circle's own.
 struct CircleHooks : ReadingHooks {

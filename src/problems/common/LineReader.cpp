@@ -48,6 +48,9 @@ double DifferenceSampler::WithoutConstant(double x, double y) {
   return eq_.Solution();
 }
 
+namespace {
+
+// The coefficients of a difference text, without the reading's own round-off.
 geo::Line LineFromDifference(const std::string& difference) {
   DifferenceSampler g(difference);
   geo::Line line;
@@ -57,6 +60,8 @@ geo::Line LineFromDifference(const std::string& difference) {
   RemoveReaderNoise({&line.a, &line.b, &line.c});
   return line;
 }
+
+}  // namespace
 
 std::variant<std::string, Verdict> OpenEquationReading(
     const std::string& typed, const std::function<std::optional<Verdict>(const std::string& cleaned)>& textTest,

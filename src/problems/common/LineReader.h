@@ -30,10 +30,6 @@ std::optional<Verdict> LineTextVerdict(const std::string& cleaned);
 // "left=right" as "left-(right)"; the first "=" splits. No "=" at all raises 5 (invalid argument).
 std::string EquationDifferenceText(const std::string& cleaned);
 
-// The coefficients of a difference text, without the reading's own round-off.
-// Interpreter faults raise their own errors.
-geo::Line LineFromDifference(const std::string& difference);
-
 // A difference text as a polynomial in x and y: its constant term, and the value of the rest at
 // any point. The constant is taken out as its exact numeral, so the rest carries no round-off of
 // its own. Each evaluation raises what the interpreter raises.
