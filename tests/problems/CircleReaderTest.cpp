@@ -32,8 +32,13 @@ std::string VerdictOf(const std::string& typed, const CircleMessages& messages =
   return verdict->text;
 }
 
+// The six terms as the reading hands them out, whatever its verdict.
 CircleQuadratic Quadratic(const std::string& typed) {
-  return CircleQuadraticOf(EquationDifferenceText(CleanEquationText(typed)));
+  CircleQuadratic terms;
+  CircleHooks hooks;
+  hooks.terms = [&terms](const CircleQuadratic& q) { terms = q; };
+  CircleEquationToCoefficients(typed, {}, hooks);
+  return terms;
 }
 
 TEST(CircleReader, CirclesInEveryForm) {
@@ -62,18 +67,14 @@ TEST(CircleReader, CirclesInEveryForm) {
   }
 }
 
-TEST(CircleReader, QuadraticCoefficientsAndDifferenceText) {
-  const std::string cleaned = CleanEquationText("3x^2+3y^2-6x+12y+2x*y-2 = 2x*y+1");
-  EXPECT_EQ(cleaned, "3x^2+3y^2-6x+12y+2x*y-2=2x*y+1");
-  EXPECT_EQ(EquationDifferenceText(cleaned), "3x^2+3y^2-6x+12y+2x*y-2-(2x*y+1)");
-  const CircleQuadratic q = CircleQuadraticOf(EquationDifferenceText(cleaned));
+TEST(CircleReader, QuadraticCoefficients) {
+  const CircleQuadratic q = Quadratic("3x^2+3y^2-6x+12y+2x*y-2 = 2x*y+1");
   EXPECT_EQ(q.A, 3);
   EXPECT_EQ(q.B, 3);
   EXPECT_EQ(q.C, 0);
   EXPECT_EQ(q.D, -6);
   EXPECT_EQ(q.E, 12);
   EXPECT_EQ(q.F, -3);
-  EXPECT_EQ(EquationDifferenceText("=25"), "-(25)");
 }
 
 TEST(CircleReader, VerdictsAndTheSquareTermsBehindThem) {

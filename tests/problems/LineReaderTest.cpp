@@ -13,8 +13,11 @@ namespace {
 using namespace vl;
 using namespace vl::problemtest;
 
-std::optional<geo::Line> Read(const std::string& typed) {
-  const auto read = LineEquationToCoefficients(typed);
+// The line read, and the cleaned text its hook was given.
+std::optional<geo::Line> Read(const std::string& typed, std::string* shown = nullptr) {
+  ReadingHooks hooks;
+  if (shown) hooks.cleaned = [shown](const std::string& cleaned) { *shown = cleaned; };
+  const auto read = LineEquationToCoefficients(typed, hooks);
   if (const auto* line = std::get_if<geo::Line>(&read)) return *line;
   return std::nullopt;
 }
@@ -45,9 +48,10 @@ TEST(LineReader, AcceptedTextsAndTheirCoefficients) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const auto line = Read(c.typed);
+    std::string shown;
+    const auto line = Read(c.typed, &shown);
     ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(CleanEquationText(c.typed), c.shown);
+    EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(line->a, c.a);
     EXPECT_EQ(line->b, c.b);
     EXPECT_EQ(line->c, c.c);

@@ -176,14 +176,19 @@ void Form4::LineAndCircle(ProblemRun& run) {
   Control& second = (*this)["Resultado6"];
   ResultReset(first);
   ResultReset(second);
-  CleanBox("Text5");
+  // Both boxes show their cleaned text whichever is refused. The circle is read as the line's
+  // gate: after the line's text test, so a refused line is reported first, and before the line is
+  // evaluated, so the scratch box ends with the line's difference.
   CleanBox("Text7");
-  if (RefuseLine("Text5")) return;
-  if (RefuseCircle("Text7")) return;
-
-  const auto circle = ReadCleanCircle("Text7");
-  if (!circle) return;
-  const geo::Line line = ReadCleanLine("Text5");
+  std::optional<geo::Circle> circle;
+  const auto given = ReadLineBox("Text5", [&]() -> std::optional<Verdict> {
+    const auto read = ReadCircle("Text7");
+    if (const Verdict* verdict = std::get_if<Verdict>(&read)) return *verdict;
+    circle = std::get<geo::Circle>(read);
+    return std::nullopt;
+  });
+  if (!given) return;
+  const geo::Line line = *given;
   shared::StoreLine(line);
 
   DrawPlane();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Checked.h"
 #include "ProblemMechanics.h"
@@ -9,6 +10,13 @@
 namespace vl {
 
 using namespace checked;
+
+namespace {
+
+// The equation divided by A: x² + y² + d·x + e·y + f.
+struct NormalisedCircle {
+  double d = 0, e = 0, f = 0;
+};
 
 std::optional<Verdict> CircleTextVerdict(const std::string& cleaned, const CircleMessages& messages) {
   for (const char* bad : {">", "<", "^4", "^3"}) {
@@ -57,12 +65,20 @@ std::variant<geo::Circle, Verdict> CircleFromNormalised(const NormalisedCircle& 
   return geo::Circle{Div(-n.d, 2), Div(-n.e, 2), Div(Sqrt(X), 2)};
 }
 
+}  // namespace
+
 std::variant<geo::Circle, Verdict> CircleEquationToCoefficients(const std::string& typed,
-                                                                const CircleMessages& messages) {
-  const std::string cleaned = CleanEquationText(typed);
-  if (auto verdict = CircleTextVerdict(cleaned, messages)) return *verdict;
-  const auto normalised = NormaliseCircle(CircleQuadraticOf(EquationDifferenceText(cleaned)), messages);
+                                                                const CircleMessages& messages,
+                                                                const CircleHooks& hooks) {
+  const auto opened = OpenEquationReading(
+      typed, [&](const std::string& cleaned) { return CircleTextVerdict(cleaned, messages); }, hooks);
+  if (const Verdict* verdict = std::get_if<Verdict>(&opened)) return *verdict;
+
+  const CircleQuadratic q = CircleQuadraticOf(std::get<std::string>(opened));
+  if (hooks.terms) hooks.terms(q);
+  const auto normalised = NormaliseCircle(q, messages);
   if (const Verdict* verdict = std::get_if<Verdict>(&normalised)) return *verdict;
+  if (hooks.beforeRadiusTests) hooks.beforeRadiusTests();
   return CircleFromNormalised(std::get<NormalisedCircle>(normalised), messages);
 }
 

@@ -20,8 +20,7 @@ std::string CleanEquationText(const std::string& typed) {
 
 std::optional<Verdict> LineTextVerdict(const std::string& cleaned) {
   for (const char* bad : {">", "<", "^3", "^2"}) {
-    if (cleaned.find(bad) != std::string::npos)
-      return Verdict{"A equação não representa uma recta.", ProgramTitle};
+    if (cleaned.find(bad) != std::string::npos) return Verdict{"A equação não representa uma recta.", ProgramTitle};
   }
   return std::nullopt;
 }
@@ -49,21 +48,39 @@ double DifferenceSampler::WithoutConstant(double x, double y) {
   return eq_.Solution();
 }
 
-geo::Line LineFromDifference(const std::string& s) {
-  DifferenceSampler g(s);
+namespace {
+
+// The coefficients of a difference text, without the reading's own round-off.
+geo::Line LineFromDifference(const std::string& difference) {
+  DifferenceSampler g(difference);
   geo::Line line;
   line.c = g.Constant();
   line.a = g.WithoutConstant(1, 0);
   line.b = g.WithoutConstant(0, 1);
-
   RemoveReaderNoise({&line.a, &line.b, &line.c});
   return line;
 }
 
-std::variant<geo::Line, Verdict> LineEquationToCoefficients(const std::string& typed) {
+}  // namespace
+
+std::variant<std::string, Verdict> OpenEquationReading(
+    const std::string& typed, const std::function<std::optional<Verdict>(const std::string& cleaned)>& textTest,
+    const ReadingHooks& hooks) {
   const std::string cleaned = CleanEquationText(typed);
-  if (auto verdict = LineTextVerdict(cleaned)) return *verdict;
-  return LineFromDifference(EquationDifferenceText(cleaned));
+  if (hooks.cleaned) hooks.cleaned(cleaned);
+  if (auto verdict = textTest(cleaned)) return *verdict;
+  if (hooks.gate) {
+    if (auto verdict = hooks.gate()) return *verdict;
+  }
+  std::string difference = EquationDifferenceText(cleaned);
+  if (hooks.difference) hooks.difference(difference);
+  return difference;
+}
+
+std::variant<geo::Line, Verdict> LineEquationToCoefficients(const std::string& typed, const ReadingHooks& hooks) {
+  const auto opened = OpenEquationReading(typed, LineTextVerdict, hooks);
+  if (const Verdict* verdict = std::get_if<Verdict>(&opened)) return *verdict;
+  return LineFromDifference(std::get<std::string>(opened));
 }
 
 namespace {

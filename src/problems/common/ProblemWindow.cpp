@@ -36,8 +36,13 @@ void ProblemWindow::RunProblem(const Body& body) {
 
 void ProblemWindow::Say(const Verdict& verdict) { InformationBox(verdict.text, verdict.title.c_str()); }
 
-void ProblemWindow::Scratch(const std::string& difference) {
-  if (Control* scratch = Find(ScratchEquationBox())) scratch->text = difference;
+ReadingHooks ProblemWindow::BoxHooks(const std::string& box) {
+  ReadingHooks hooks;
+  hooks.cleaned = [this, box](const std::string& cleaned) { (*this)[box].text = cleaned; };
+  hooks.difference = [this](const std::string& difference) {
+    if (Control* scratch = Find(ScratchEquationBox())) scratch->text = difference;
+  };
+  return hooks;
 }
 
 void ProblemWindow::CleanBox(const std::string& box) {
@@ -45,74 +50,54 @@ void ProblemWindow::CleanBox(const std::string& box) {
   c.text = CleanEquationText(c.text);
 }
 
-bool ProblemWindow::RefuseLine(const std::string& box) {
-  const auto verdict = LineTextVerdict((*this)[box].text);
-  if (verdict) Say(*verdict);
-  return verdict.has_value();
-}
-
-geo::Line ProblemWindow::ReadCleanLine(const std::string& box) {
-  const std::string difference = EquationDifferenceText((*this)[box].text);
-  Scratch(difference);
-  return LineFromDifference(difference);
-}
-
-std::optional<geo::Line> ProblemWindow::ReadLineBox(const std::string& box) {
-  CleanBox(box);
-  if (RefuseLine(box)) return std::nullopt;
-  return ReadCleanLine(box);
-}
-
-bool ProblemWindow::RefuseCircle(const std::string& box, const CircleMessages& messages) {
-  const auto verdict = CircleTextVerdict((*this)[box].text, messages);
-  if (verdict) Say(*verdict);
-  return verdict.has_value();
-}
-
-std::optional<geo::Circle> ProblemWindow::ReadCleanCircle(const std::string& box, const CircleMessages& messages,
-                                                          const std::function<void()>& beforeRadiusTests) {
-  const std::string difference = EquationDifferenceText((*this)[box].text);
-  Scratch(difference);
-  const CircleQuadratic q = CircleQuadraticOf(difference);
-  shared::StoreQuadraticTerms(q.A, q.B, q.C);
-  const auto normalised = NormaliseCircle(q, messages);
-  if (const Verdict* verdict = std::get_if<Verdict>(&normalised)) {
+std::optional<geo::Line> ProblemWindow::ReadLineBox(const std::string& box, ReadingHooks::Gate gate) {
+  ReadingHooks hooks = BoxHooks(box);
+  hooks.gate = std::move(gate);
+  const auto read = LineEquationToCoefficients((*this)[box].text, hooks);
+  if (const Verdict* verdict = std::get_if<Verdict>(&read)) {
     Say(*verdict);
     return std::nullopt;
   }
-  if (beforeRadiusTests) beforeRadiusTests();
-  const auto circle = CircleFromNormalised(std::get<NormalisedCircle>(normalised), messages);
-  if (const Verdict* verdict = std::get_if<Verdict>(&circle)) {
-    Say(*verdict);
-    return std::nullopt;
-  }
-  return std::get<geo::Circle>(circle);
+  return std::get<geo::Line>(read);
+}
+
+std::variant<geo::Circle, Verdict> ProblemWindow::ReadCircle(const std::string& box, const CircleMessages& messages,
+                                                             std::function<void()> beforeRadiusTests) {
+  const CircleHooks hooks{BoxHooks(box), [](const CircleQuadratic& q) { shared::StoreQuadraticTerms(q.A, q.B, q.C); },
+                          std::move(beforeRadiusTests)};
+  return CircleEquationToCoefficients((*this)[box].text, messages, hooks);
 }
 
 std::optional<geo::Circle> ProblemWindow::ReadCircleBox(const std::string& box, const CircleMessages& messages,
-                                                        const std::function<void()>& beforeRadiusTests) {
-  CleanBox(box);
-  if (RefuseCircle(box, messages)) return std::nullopt;
-  return ReadCleanCircle(box, messages, beforeRadiusTests);
+                                                        std::function<void()> beforeRadiusTests) {
+  const auto read = ReadCircle(box, messages, std::move(beforeRadiusTests));
+  if (const Verdict* verdict = std::get_if<Verdict>(&read)) {
+    Say(*verdict);
+    return std::nullopt;
+  }
+  return std::get<geo::Circle>(read);
 }
 
 std::optional<std::pair<geo::Line, geo::Line>> ProblemWindow::ReadAndDrawTwoLines(const std::string& first,
                                                                                   const std::string& second) {
-  CleanBox(first);
+  // Both boxes show their cleaned text whichever is refused. The second box's text test is the
+  // first reading's gate, so either refusal comes before anything is evaluated, and the scratch
+  // box ends with the second difference.
   CleanBox(second);
-  if (RefuseLine(first) || RefuseLine(second)) return std::nullopt;
-  const geo::Line line1 = ReadCleanLine(first);
-  const geo::Line line2 = ReadCleanLine(second);
+  const auto line1 = ReadLineBox(first, [&] { return LineTextVerdict((*this)[second].text); });
+  if (!line1) return std::nullopt;
+  const auto line2 = ReadLineBox(second);
+  if (!line2) return std::nullopt;
 
   DrawPlane();
   DrawingArea& pic = Picture1();
   PenConvention::LinePen(pic);
   pic.foreColor = PenConvention::kData;
-  shared::StoreLine(line1);
-  PlotLine(line1);
-  shared::StoreLine(line2);
-  PlotLine(line2);
-  return std::pair{line1, line2};
+  shared::StoreLine(*line1);
+  PlotLine(*line1);
+  shared::StoreLine(*line2);
+  PlotLine(*line2);
+  return std::pair{*line1, *line2};
 }
 
 std::optional<ProblemWindow::LineAndPoint> ProblemWindow::ReadAndDrawLineAndPoint(

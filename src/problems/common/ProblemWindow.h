@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "CircleReader.h"
 #include "LineReader.h"
@@ -65,22 +66,22 @@ class ProblemWindow : public TopicWindow {
   // An information box on the data.
   void Say(const Verdict& verdict);
 
-  // Typed equations, in the steps the problems interleave: the box's blanks removed (written
-  // back), the text test (its verdict shown, true when refused), then the reading, whose
-  // difference text also goes to the hidden scratch box.
-  void CleanBox(const std::string& box);
-  bool RefuseLine(const std::string& box);
-  geo::Line ReadCleanLine(const std::string& box);
-  // The three steps; nothing after a verdict.
-  std::optional<geo::Line> ReadLineBox(const std::string& box);
-
-  bool RefuseCircle(const std::string& box, const CircleMessages& messages = {});
+  // Typed equations, read by the readers with the window's part: the box shows its cleaned text,
+  // the hidden scratch box the difference text, the shared cells a circle's x², y² and x·y terms
+  // (also when it is then refused). A verdict is shown and nothing follows. The gate runs once the
+  // box's text passed its test and before anything is evaluated: another box's test, or a whole
+  // other reading, whose verdict is shown the same way.
+  std::optional<geo::Line> ReadLineBox(const std::string& box, ReadingHooks::Gate gate = {});
   // Some problems read other inputs once the terms are known and before the radius verdicts, so
   // that a fault in those inputs is reported first.
-  std::optional<geo::Circle> ReadCleanCircle(const std::string& box, const CircleMessages& messages = {},
-                                             const std::function<void()>& beforeRadiusTests = {});
   std::optional<geo::Circle> ReadCircleBox(const std::string& box, const CircleMessages& messages = {},
-                                           const std::function<void()>& beforeRadiusTests = {});
+                                           std::function<void()> beforeRadiusTests = {});
+  // The same reading with its verdict handed out, not shown: the gate of another box.
+  std::variant<geo::Circle, Verdict> ReadCircle(const std::string& box, const CircleMessages& messages = {},
+                                                std::function<void()> beforeRadiusTests = {});
+  // The blanks removed from a box that is judged only after another one, so that it shows its
+  // cleaned text even when the other is refused.
+  void CleanBox(const std::string& box);
 
   // The opening of the problems on two typed lines: both boxes cleaned, either one refused (one
   // message, nothing drawn), both read, the plane redrawn and both lines published and drawn in
@@ -108,7 +109,9 @@ class ProblemWindow : public TopicWindow {
 
  private:
   void RunProblem(const Body& body);
-  void Scratch(const std::string& difference);
+  // The hooks every reading of a box takes: the cleaned text back into it, the difference text
+  // into the scratch box.
+  ReadingHooks BoxHooks(const std::string& box);
 };
 
 }  // namespace vl
