@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -759,6 +760,30 @@ TEST_F(QtWindows, TheMenuBarIsAsOnAFreshStartOnceTheKeyboardLeavesIt) {
     EXPECT_FALSE(app.Ended());
     EXPECT_FALSE(app.Loaded("Form1"));
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen reader names each range box by the label beside it, not by the frame around them all.
+TEST_F(QtWindows, EachRangeBoxIsNamedByItsLabel) {
+  struct Box {
+    const char *box, *name;
+  };
+  const Box boxes[] = {{"Xmin", "Xmínimo:"}, {"Xmax", "Xmáximo:"}, {"Ymin", "Ymínimo:"}, {"Ymax", "Ymáximo:"}};
+  for (const char* form : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
+    app.Show(form);
+    for (const Box& b : boxes) {
+      SCOPED_TRACE(std::string(form) + "." + b.box);
+      QWidget* box = Get<QLineEdit>(form, b.box);
+      ASSERT_NE(box, nullptr);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(b.name));
+    }
+    app.Hide(form);
   }
 }
 
