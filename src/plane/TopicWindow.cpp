@@ -95,10 +95,10 @@ void TopicWindow::AddFrameControls() {
        "UpDown4", "Altera o valor de Ymáx"},
   };
   for (const Row& r : rows) {
-    Add({r.minLabel, ControlKind::Label, "Eixos", 120, r.top + 30, 765, 255, r.minCaption});
+    Add({r.minLabel, ControlKind::Label, "Eixos", 120, r.top + 30, 765, 255, r.minCaption}).labelFor = r.minBox;
     Add({r.minBox, ControlKind::TextBox, "Eixos", 900, r.top, 615, 285, "-10"});
     Add({r.minSpinner, ControlKind::Spinner, "Eixos", 1500, r.top, 240, 285, "", tips ? r.minTip : ""});
-    Add({r.maxLabel, ControlKind::Label, "Eixos", 1920, r.top + 30, 765, 255, r.maxCaption});
+    Add({r.maxLabel, ControlKind::Label, "Eixos", 1920, r.top + 30, 765, 255, r.maxCaption}).labelFor = r.maxBox;
     Add({r.maxBox, ControlKind::TextBox, "Eixos", 2700, r.top, 615, 285, "10"});
     Add({r.maxSpinner, ControlKind::Spinner, "Eixos", 3300, r.top, 240, 285, "", tips ? r.maxTip : ""});
   }

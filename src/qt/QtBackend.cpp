@@ -241,6 +241,14 @@ void QtBackend::Build(FormView& view) {
     }
   }
 
+  // A label names its control to a screen reader; without it Qt names a box in a frame by the frame.
+  for (const ControlView& cv : view.controls) {
+    if (cv.control->labelFor.empty()) continue;
+    auto* label = qobject_cast<QLabel*>(cv.widget.data());
+    const ControlView* named = ControlOf(form.Name(), cv.control->labelFor);
+    if (label && named && named->widget) label->setBuddy(named->widget);
+  }
+
   if (view.mainWindow) BuildMenus(view);
   for (ControlView& cv : view.controls) Connect(view, cv);
 }

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -101,10 +103,68 @@ void FrameBox::paintEvent(QPaintEvent*) {
   p.drawText(titleRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
 }
 
+namespace {
+
+// Installed on the application while the bar holds the focus: a mouse press anywhere but on the
+// bar or an open menu ends the keyboard's visit. (Not the bar's own filter: Qt installs and removes
+// that one on the application for the Alt key.)
+class ClickWatcher : public QObject {
+ public:
+  explicit ClickWatcher(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    const bool outside = w != bar_ && !bar_->isAncestorOf(w) && !qobject_cast<QMenu*>(w->window());
+    if (outside && bar_->hasFocus() && !QApplication::activePopupWidget()) bar_->clearFocus();
+    return false;
+  }
+
+ private:
+  QMenuBar* bar_;
+};
+
+}  // namespace
+
+MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent), clickWatcher_(new ClickWatcher(this)) {}
+
 void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenuBar::initStyleOption(option, action);
   // The bar holds the focus only while the keyboard moves in it.
   if (hasFocus() && option->state.testFlag(QStyle::State_Selected)) option->state |= QStyle::State_Sunken;
+}
+
+void MenuBar::LeaveIfIdle() {
+  if (hasFocus() && !activeAction() && !QApplication::activePopupWidget()) clearFocus();
+}
+
+void MenuBar::LeaveIfIdleLater() { QMetaObject::invokeMethod(this, &MenuBar::LeaveIfIdle, Qt::QueuedConnection); }
+
+// Qt's own filter on the window and, after Alt, on the application: a second Alt ends the visit.
+bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+  const bool eaten = QMenuBar::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyRelease && hasFocus()) LeaveIfIdleLater();
+  return eaten;
+}
+
+// Escape, or Return on an entry without a menu.
+void MenuBar::keyPressEvent(QKeyEvent* event) {
+  QMenuBar::keyPressEvent(event);
+  LeaveIfIdle();
+}
+
+// Back from a menu that closed (chosen from or clicked away), or in a window left while the keyboard
+// was in the bar: Qt may have ended the visit meanwhile.
+void MenuBar::focusInEvent(QFocusEvent* event) {
+  QMenuBar::focusInEvent(event);
+  qApp->installEventFilter(clickWatcher_);
+  LeaveIfIdleLater();
+}
+
+void MenuBar::focusOutEvent(QFocusEvent* event) {
+  qApp->removeEventFilter(clickWatcher_);
+  QMenuBar::focusOutEvent(event);
 }
 
 SpinnerWidget::SpinnerWidget(QWidget* parent)

@@ -74,14 +74,29 @@ class FrameBox : public QGroupBox {
 // A menu bar that shows the entry the keyboard has reached (Alt, then the arrows) highlighted, as it
 // shows the one the mouse presses. Qt marks such an entry selected but not pressed, and the Fusion
 // style highlights an entry only when it is both: selected and pressed, or its menu open.
+// The bar holds the focus exactly while the keyboard moves in it. Qt gives the focus back when the
+// keyboard leaves only to a widget that had it before; in a window without one the bar would keep
+// it, and hovering would then highlight entries and Space open a menu. A click outside the bar
+// ends the keyboard's visit too, as on other desktops.
 class MenuBar : public QMenuBar {
   Q_OBJECT
 
  public:
-  explicit MenuBar(QWidget* parent) : QMenuBar(parent) {}
+  explicit MenuBar(QWidget* parent);
 
  protected:
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Lets go of the focus once the keyboard has left the bar (no entry reached, no menu open).
+  void LeaveIfIdle();
+  void LeaveIfIdleLater();
+
+  QObject* clickWatcher_;
 };
 
 // Two stacked arrow buttons; each reports its own click.

@@ -43,6 +43,7 @@ struct ControlDecl {
   std::int32_t foreColor = -1;  // 0xRRGGBB, -1 for the default
   std::string picture = {};     // name of a picture resource shown by a button or image
   Align alignment = Align::Left;
+  std::string labelFor = {};  // a label: the control it names, as a screen reader announces that control
 };
 
 // Everything a screen mirrors of a control: its declaration and what handlers change at run time.

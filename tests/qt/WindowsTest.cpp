@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -659,6 +660,17 @@ TEST_F(QtWindows, AMessageBoxIsAtLeastAsWideAsItsTitleNeeds) {
 
 namespace {
 
+// The share of a menu bar entry's pixels in the highlight colour.
+double HighlightedShare(QMenuBar& bar, int entry) {
+  const QImage image = bar.grab().toImage();
+  const QRect r = bar.actionGeometry(bar.actions()[entry]);
+  const QColor highlight = bar.palette().color(QPalette::Highlight);
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += image.pixelColor(x, y) == highlight;
+  return static_cast<double>(n) / (r.width() * r.height());
+}
+
 // Alt, then Right: the entry of the menu bar the keyboard has reached is highlighted, as the one
 // the mouse presses is, and Return opens its window.
 TEST_F(QtWindows, TheMenuBarHighlightsTheEntryTheKeyboardHasReached) {
@@ -668,16 +680,7 @@ TEST_F(QtWindows, TheMenuBarHighlightsTheEntryTheKeyboardHasReached) {
   ASSERT_NE(main, nullptr);
   QMenuBar* bar = main->menuBar();
   const auto actions = bar->actions();
-  // The share of an entry's pixels in the highlight colour.
-  auto highlighted = [&](int entry) {
-    const QImage image = bar->grab().toImage();
-    const QRect r = bar->actionGeometry(actions[entry]);
-    const QColor highlight = bar->palette().color(QPalette::Highlight);
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += image.pixelColor(x, y) == highlight;
-    return static_cast<double>(n) / (r.width() * r.height());
-  };
+  auto highlighted = [&](int entry) { return HighlightedShare(*bar, entry); };
   for (int entry = 0; entry < 3; ++entry) EXPECT_LT(highlighted(entry), 0.05) << entry;
 
   QTest::keyClick(main->windowHandle(), Qt::Key_Alt);
@@ -693,6 +696,95 @@ TEST_F(QtWindows, TheMenuBarHighlightsTheEntryTheKeyboardHasReached) {
   Settle();
   EXPECT_TRUE(app.Loaded("Form1") && app.Loaded("Form1")->visible);
   EXPECT_LT(highlighted(1), 0.05);  // the keyboard has left the bar
+}
+
+// Once the keyboard has left the bar, however it left, the bar is as on a fresh start: hovering
+// an entry does not highlight it, and Space and Return reach no menu.
+TEST_F(QtWindows, TheMenuBarIsAsOnAFreshStartOnceTheKeyboardLeavesIt) {
+  app.Show("Form11");
+  Settle();
+  auto* main = qobject_cast<QMainWindow*>(backend.Window("Form11"));
+  ASSERT_NE(main, nullptr);
+  QMenuBar* bar = main->menuBar();
+  QWindow* window = main->windowHandle();
+  constexpr int kReta4 = 5;
+  ASSERT_EQ(bar->actions()[kReta4]->text(), "Reta 4");
+  const QPoint reta4 = bar->actionGeometry(bar->actions()[kReta4]).center();
+  const QPoint away = bar->mapTo(main, QPoint(bar->width() - 5, bar->height() / 2));
+  auto hover = [&] {
+    QTest::mouseMove(window, bar->mapTo(main, reta4));
+    QTest::mouseMove(window, bar->mapTo(main, reta4 + QPoint(1, 0)));
+    return HighlightedShare(*bar, kReta4);
+  };
+  auto leave = [&] { QTest::mouseMove(window, away); };
+
+  QWidget* const freshFocus = main->focusWidget();
+  const double fresh = hover();
+  EXPECT_EQ(bar->activeAction(), bar->actions()[kReta4]);  // the hover did reach the bar
+  EXPECT_LT(fresh, 0.05);
+  leave();
+
+  struct Way {
+    const char* name;
+    std::function<void()> end;
+  };
+  const QPoint emptyArea = main->centralWidget()->mapTo(main, QPoint(20, main->centralWidget()->height() - 20));
+  for (const Way& way :
+       {Way{"Escape", [&] { QTest::keyClick(window, Qt::Key_Escape); }},
+        Way{"Alt again", [&] { QTest::keyClick(window, Qt::Key_Alt); }},
+        Way{"a click in the window", [&] { QTest::mouseClick(window, Qt::LeftButton, {}, emptyArea); }},
+        Way{"a click beside the menu it opened", [&] {
+              QTest::keyClick(window, Qt::Key_Left);
+              QTest::keyClick(window, Qt::Key_Space);  // "Ficheiro"
+              ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+              QTest::mouseClick(window, Qt::LeftButton, {}, emptyArea);
+            }}}) {
+    SCOPED_TRACE(way.name);
+    QTest::keyClick(window, Qt::Key_Alt);
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_EQ(bar->activeAction(), bar->actions()[1]);
+    ASSERT_GT(HighlightedShare(*bar, 1), 0.5);
+    way.end();
+    Settle();
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_FALSE(bar->hasFocus());
+    EXPECT_EQ(main->focusWidget(), freshFocus);
+    EXPECT_LT(HighlightedShare(*bar, 1), 0.05);
+    EXPECT_LT(hover(), 0.05);
+    leave();
+    // The keys that would open and run a menu entry go nowhere.
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(window, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(app.Ended());
+    EXPECT_FALSE(app.Loaded("Form1"));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen reader names each range box by the label beside it, not by the frame around them all.
+TEST_F(QtWindows, EachRangeBoxIsNamedByItsLabel) {
+  struct Box {
+    const char *box, *name;
+  };
+  const Box boxes[] = {{"Xmin", "Xmínimo:"}, {"Xmax", "Xmáximo:"}, {"Ymin", "Ymínimo:"}, {"Ymax", "Ymáximo:"}};
+  for (const char* form : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"}) {
+    app.Show(form);
+    for (const Box& b : boxes) {
+      SCOPED_TRACE(std::string(form) + "." + b.box);
+      QWidget* box = Get<QLineEdit>(form, b.box);
+      ASSERT_NE(box, nullptr);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(b.name));
+    }
+    app.Hide(form);
+  }
 }
 
 }  // namespace
