@@ -50,15 +50,19 @@ void ProblemWindow::CleanBox(const std::string& box) {
   c.text = CleanEquationText(c.text);
 }
 
-std::optional<geo::Line> ProblemWindow::ReadLineBox(const std::string& box, ReadingHooks::Gate gate) {
-  ReadingHooks hooks = BoxHooks(box);
-  hooks.gate = std::move(gate);
-  const auto read = LineEquationToCoefficients((*this)[box].text, hooks);
+template <class T>
+std::optional<T> ProblemWindow::Shown(const std::variant<T, Verdict>& read) {
   if (const Verdict* verdict = std::get_if<Verdict>(&read)) {
     Say(*verdict);
     return std::nullopt;
   }
-  return std::get<geo::Line>(read);
+  return std::get<T>(read);
+}
+
+std::optional<geo::Line> ProblemWindow::ReadLineBox(const std::string& box, ReadingHooks::Gate gate) {
+  ReadingHooks hooks = BoxHooks(box);
+  hooks.gate = std::move(gate);
+  return Shown(LineEquationToCoefficients((*this)[box].text, hooks));
 }
 
 std::variant<geo::Circle, Verdict> ProblemWindow::ReadCircle(const std::string& box, const CircleMessages& messages,
@@ -70,12 +74,7 @@ std::variant<geo::Circle, Verdict> ProblemWindow::ReadCircle(const std::string& 
 
 std::optional<geo::Circle> ProblemWindow::ReadCircleBox(const std::string& box, const CircleMessages& messages,
                                                         std::function<void()> beforeRadiusTests) {
-  const auto read = ReadCircle(box, messages, std::move(beforeRadiusTests));
-  if (const Verdict* verdict = std::get_if<Verdict>(&read)) {
-    Say(*verdict);
-    return std::nullopt;
-  }
-  return std::get<geo::Circle>(read);
+  return Shown(ReadCircle(box, messages, std::move(beforeRadiusTests)));
 }
 
 std::optional<std::pair<geo::Line, geo::Line>> ProblemWindow::ReadAndDrawTwoLines(const std::string& first,

@@ -112,6 +112,9 @@ class ProblemWindow : public TopicWindow {
   // The hooks every reading of a box takes: the cleaned text back into it, the difference text
   // into the scratch box.
   ReadingHooks BoxHooks(const std::string& box);
+  // A reading's value, or nothing once its verdict is shown.
+  template <class T>
+  std::optional<T> Shown(const std::variant<T, Verdict>& read);
 };
 
 }  // namespace vl
