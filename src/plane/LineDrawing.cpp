@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Checked.h"
-#include "TopicWindow.h"
 
 namespace vl {
 
@@ -41,10 +40,6 @@ bool DrawLineAcross(DrawingArea& pic, const PlotRange& range, const geo::Line& l
   const auto [x2, y2] = endFrom(yb);
   pic.Line(x1, y1, x2, y2);
   return true;
-}
-
-bool TopicWindow::DrawLineFromCoefs(const geo::Line& line) {
-  return DrawLineAcross(Picture1(), {PlotXMin, PlotXMax, PlotYMin, PlotYMax}, line);
 }
 
 }  // namespace vl

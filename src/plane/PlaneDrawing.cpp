@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Palette.h"
-#include "TopicWindow.h"
 
 namespace vl {
 
@@ -18,14 +17,10 @@ constexpr const char* kUngraduatedText =
 
 const Font kAxisNameFont{"MS Sans Serif", 8.25, true};
 
-// The arrowheads, in pixels from the tip of their axis. Drawn into a bare area, each is two strokes
-// reaching back 5 pixels along the axis and 4 to each side. The window's pictures are 16-pixel
-// bitmaps whose tip sits at (4, 4) (pointing right) or (4, 0) (pointing up) of the bitmap.
+// The arrowheads drawn into a bare area: at the tip of each axis, two strokes reaching back 5
+// pixels along it and 4 to each side.
 constexpr double kChevronLength = 5;
 constexpr double kChevronHalfWidth = 4;
-constexpr double kPictureHBack = 3;  // the x axis's picture starts 3 pixels before the tip ...
-constexpr double kPictureHUp = 4;    // ... and 4 above the axis: its tip lands one pixel past the end
-constexpr double kPictureVLeft = 4;  // the y axis's picture starts 4 pixels left of the axis, at the tip
 
 void DrawArrowheads(DrawingArea& pic, const PlaneDrawn& d) {
   const double px = d.scale.unitsPerPixelX, py = d.scale.unitsPerPixelY;
@@ -37,14 +32,6 @@ void DrawArrowheads(DrawingArea& pic, const PlaneDrawn& d) {
   pic.Line(xEnd - kChevronLength * px, -kChevronHalfWidth * py, xEnd, 0);
   pic.Line(-kChevronHalfWidth * px, yEnd - kChevronLength * py, 0, yEnd);
   pic.Line(kChevronHalfWidth * px, yEnd - kChevronLength * py, 0, yEnd);
-}
-
-// Places an arrowhead's top-left corner at a point of the plane.
-void MoveImage(Control& image, const DrawingArea& area, double x, double y) {
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  image.left = static_cast<int>(std::lround(area.ToPixelX(fx) * kTwipsPerPixel));
-  image.top = static_cast<int>(std::lround(area.ToPixelY(fy) * kTwipsPerPixel));
 }
 
 // The k-th grid line from the start of a range, in single precision as the range is, or NaN past
@@ -160,33 +147,6 @@ PlaneDrawn DrawPlane(DrawingArea& pic, const PlotRange& r, const PlaneOptions& o
   DrawAxes(pic, r, options, d);
   if (options.drawArrowheads) DrawArrowheads(pic, d);
   return d;
-}
-
-void TopicWindow::DrawPlane() {
-  DrawingArea& pic = Picture1();
-  // The area is wiped before the boxes are read, and each field is stored as soon as its box is
-  // read, so a later unreadable box leaves the earlier ones in place for the caller's error trap.
-  StartPlane(pic);
-  PlotXMin = ReadRangeBox((*this)["Xmin"].text);
-  PlotXMax = ReadRangeBox((*this)["Xmax"].text);
-  PlotYMin = ReadRangeBox((*this)["Ymin"].text);
-  PlotYMax = ReadRangeBox((*this)["Ymax"].text);
-
-  const PlaneDrawn d = vl::DrawPlane(pic, {PlotXMin, PlotXMax, PlotYMin, PlotYMax},
-                                     {(*this)["DesenharGrelha"].value, config_.messageWhenUngraduated, false});
-  PlotMarginX = d.scale.marginX;
-  UnitsPerPixelX = d.scale.unitsPerPixelX;
-  UnitsPerPixelY = d.scale.unitsPerPixelY;
-
-  const double px = UnitsPerPixelX, py = UnitsPerPixelY;
-  Control& setaH = (*this)["SetaH"];
-  Control& setaV = (*this)["SetaV"];
-  setaH.visible = true;
-  setaV.visible = true;
-  MoveImage(setaH, pic, d.xAxisEnd - kPictureHBack * px, kPictureHUp * py);
-  MoveImage(setaV, pic, -kPictureVLeft * px, d.yAxisEnd);
-
-  if (!d.note.text.empty()) MsgBox(d.note.text, d.note.icon, d.note.title);
 }
 
 }  // namespace vl

@@ -1,7 +1,11 @@
 #include "TopicWindow.h"
 
+#include <cmath>
+
 #include "App.h"
+#include "LineDrawing.h"
 #include "NumberText.h"
+#include "PlaneDrawing.h"
 #include "PlaneScale.h"
 #include "RunTimeError.h"
 
@@ -25,6 +29,12 @@ constexpr int kAxesHeight = 1695;
 
 const Font kTitleFont{"Comic Sans MS", 12, true};
 
+// The arrowhead pictures are 16-pixel bitmaps whose tip sits at (4, 4) (pointing right) or (4, 0)
+// (pointing up) of the bitmap.
+constexpr double kPictureHBack = 3;  // the x axis's picture starts 3 pixels before the tip ...
+constexpr double kPictureHUp = 4;    // ... and 4 above the axis: its tip lands one pixel past the end
+constexpr double kPictureVLeft = 4;  // the y axis's picture starts 4 pixels left of the axis, at the tip
+
 // Some windows leave out the blank after the comma.
 std::string RuleText(bool withBlank) {
   return "(quando | Xmax-Xmin | > " + NumberText(kMaxGraduatedWidth) + (withBlank ? ", " : ",") +
@@ -33,6 +43,14 @@ std::string RuleText(bool withBlank) {
 
 int ButtonLeft(int index) {
   return kFirstButtonLeft + index * (kLastButtonLeft - kFirstButtonLeft) / (kButtonsInRow - 1);
+}
+
+// Places an arrowhead's top-left corner at a point of the plane.
+void MoveImage(Control& image, const DrawingArea& area, double x, double y) {
+  const float fx = static_cast<float>(x);
+  const float fy = static_cast<float>(y);
+  image.left = static_cast<int>(std::lround(area.ToPixelX(fx) * kTwipsPerPixel));
+  image.top = static_cast<int>(std::lround(area.ToPixelY(fy) * kTwipsPerPixel));
 }
 
 }  // namespace
@@ -137,6 +155,37 @@ void TopicWindow::ConnectHandlers() {
 }
 
 DrawingArea& TopicWindow::Picture1() { return *(*this)["Picture1"].drawing; }
+
+void TopicWindow::DrawPlane() {
+  DrawingArea& pic = Picture1();
+  // The area is wiped before the boxes are read, and each field is stored as soon as its box is
+  // read, so a later unreadable box leaves the earlier ones in place for the caller's error trap.
+  StartPlane(pic);
+  PlotXMin = ReadRangeBox((*this)["Xmin"].text);
+  PlotXMax = ReadRangeBox((*this)["Xmax"].text);
+  PlotYMin = ReadRangeBox((*this)["Ymin"].text);
+  PlotYMax = ReadRangeBox((*this)["Ymax"].text);
+
+  const PlaneDrawn d = vl::DrawPlane(pic, {PlotXMin, PlotXMax, PlotYMin, PlotYMax},
+                                     {(*this)["DesenharGrelha"].value, config_.messageWhenUngraduated, false});
+  PlotMarginX = d.scale.marginX;
+  UnitsPerPixelX = d.scale.unitsPerPixelX;
+  UnitsPerPixelY = d.scale.unitsPerPixelY;
+
+  const double px = UnitsPerPixelX, py = UnitsPerPixelY;
+  Control& setaH = (*this)["SetaH"];
+  Control& setaV = (*this)["SetaV"];
+  setaH.visible = true;
+  setaV.visible = true;
+  MoveImage(setaH, pic, d.xAxisEnd - kPictureHBack * px, kPictureHUp * py);
+  MoveImage(setaV, pic, -kPictureVLeft * px, d.yAxisEnd);
+
+  if (!d.note.text.empty()) MsgBox(d.note.text, d.note.icon, d.note.title);
+}
+
+bool TopicWindow::DrawLineFromCoefs(const geo::Line& line) {
+  return DrawLineAcross(Picture1(), {PlotXMin, PlotXMax, PlotYMin, PlotYMax}, line);
+}
 
 void TopicWindow::Form_Load() {
   Control& pic = (*this)["Picture1"];

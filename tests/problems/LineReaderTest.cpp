@@ -6,6 +6,7 @@
 
 #include "LineReader.h"
 #include "ProblemTestSupport.h"
+#include "ReaderSteps.h"
 #include "RunTimeError.h"
 
 namespace {
@@ -13,11 +14,9 @@ namespace {
 using namespace vl;
 using namespace vl::problemtest;
 
-// The line read, and the cleaned text its hook was given.
-std::optional<geo::Line> Read(const std::string& typed, std::string* shown = nullptr) {
-  ReadingHooks hooks;
-  if (shown) hooks.cleaned = [shown](const std::string& cleaned) { *shown = cleaned; };
-  const auto read = LineEquationToCoefficients(typed, hooks);
+// The line read, if any.
+std::optional<geo::Line> Read(const std::string& typed) {
+  const auto read = LineEquationToCoefficients(typed);
   if (const auto* line = std::get_if<geo::Line>(&read)) return *line;
   return std::nullopt;
 }
@@ -48,10 +47,9 @@ TEST(LineReader, AcceptedTextsAndTheirCoefficients) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    std::string shown;
-    const auto line = Read(c.typed, &shown);
+    const auto line = Read(c.typed);
     ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(CleanEquationText(c.typed), c.shown);
     EXPECT_EQ(line->a, c.a);
     EXPECT_EQ(line->b, c.b);
     EXPECT_EQ(line->c, c.c);

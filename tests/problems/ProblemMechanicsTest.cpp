@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "App.h"
-#include "LineReader.h"
 #include "Lines.h"
 #include "ProblemMechanics.h"
+#include "ReaderSteps.h"
 #include "ResultTexts.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The path of a typed line or circle through its reader, as the windows take it: what each hook
-// sees and in what order, and where a verdict, the gate or a fault ends the reading.
+// sees and in what order, and where a verdict or a fault ends the reading.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,20 +14,13 @@ namespace {
 
 using namespace vl;
 
-// Every hook a window can give, each noting what it saw; the gate answers `gateVerdict`, if any.
+// Every hook a window can give, each noting what it saw.
 struct Trace {
-  const char* gateVerdict = nullptr;
   std::string seen;
 
   void Note(const std::string& what) { seen += (seen.empty() ? "" : " | ") + what; }
   CircleHooks Hooks() {
     CircleHooks hooks;
-    hooks.cleaned = [this](const std::string& cleaned) { Note("cleaned " + cleaned); };
-    hooks.gate = [this]() -> std::optional<Verdict> {
-      Note("gate");
-      if (!gateVerdict) return std::nullopt;
-      return Verdict{gateVerdict, "the other box"};
-    };
     hooks.difference = [this](const std::string& difference) { Note("difference " + difference); };
     hooks.terms = [this](const CircleQuadratic& q) {
       Note("terms " + PlainNumeral(q.A) + " " + PlainNumeral(q.B) + " " + PlainNumeral(q.C));
@@ -56,40 +49,30 @@ TEST(ReadingPath, HooksInOrderAndWhereTheReadingEnds) {
   struct Case {
     Reader reader;
     const char* typed;
-    const char* gate;  // the gate's verdict, if any
     const char* trace;
     const char* outcome;  // the reading, its verdict, or the number of the error it raised
   };
   const Case cases[] = {
-      {Line, "y = 2x + 1", nullptr, "cleaned y=2x+1 | gate | difference y-(2x+1)", "line -2 1 -1"},
-      // The text test comes before the gate: its own verdict first, and the other box unasked.
-      {Line, "x ^ 2 = y", "other", "cleaned x^2=y", kNoLine},
-      // The gate's verdict ends the reading before any evaluation (z would raise).
-      {Line, "y = z", "other", "cleaned y=z | gate", "other"},
+      {Line, "y = 2x + 1", "difference y-(2x+1)", "line -2 1 -1"},
+      // The text test needs no evaluation (z would raise) and comes before every hook.
+      {Line, "x ^ 2 = y", "", kNoLine},
+      {Circle, "x ^ 3 + z = 1", "", kNoCircle},
       // No "=": the fault comes before the scratch box is written.
-      {Line, "2x + 3y", nullptr, "cleaned 2x+3y | gate", "error 5"},
+      {Line, "2x + 3y", "", "error 5"},
       // The difference is handed out before it is evaluated, so it shows even when that faults.
-      {Line, "y = z", nullptr, "cleaned y=z | gate | difference y-(z)", "error 1102"},
-      {Circle, "x^2 + y^2 = 4", nullptr,
-       "cleaned x^2+y^2=4 | gate | difference x^2+y^2-(4) | terms 1 1 0 | before radius", "circle 0 0 2"},
+      {Line, "y = z", "difference y-(z)", "error 1102"},
+      {Circle, "x^2 + y^2 = 4", "difference x^2+y^2-(4) | terms 1 1 0 | before radius", "circle 0 0 2"},
       // The terms also when they are then refused; the caller's step only once they make a circle's
       // equation, ahead of the radius verdicts.
-      {Circle, "x^2 + 2y^2 = 4", nullptr, "cleaned x^2+2y^2=4 | gate | difference x^2+2y^2-(4) | terms 1 2 0",
-       kNoCircle},
-      {Circle, "x*y+x^2+y^2=1", nullptr, "cleaned x*y+x^2+y^2=1 | gate | difference x*y+x^2+y^2-(1) | terms 1 1 1",
-       kNoCircle},
-      {Circle, "x^2+y^2=0", nullptr, "cleaned x^2+y^2=0 | gate | difference x^2+y^2-(0) | terms 1 1 0 | before radius",
-       "A equação representa um ponto."},
-      {Circle, "x^2+y^2=-4", nullptr,
-       "cleaned x^2+y^2=-4 | gate | difference x^2+y^2-(-4) | terms 1 1 0 | before radius", kNoCircle},
-      {Circle, "x ^ 3 + z = 1", "other", "cleaned x^3+z=1", kNoCircle},
-      {Circle, "x^2+y^2=z", "other", "cleaned x^2+y^2=z | gate", "other"},
-      {Circle, "x^2+y^2=r^2", nullptr, "cleaned x^2+y^2=r^2 | gate | difference x^2+y^2-(r^2)", "error 1102"},
+      {Circle, "x^2 + 2y^2 = 4", "difference x^2+2y^2-(4) | terms 1 2 0", kNoCircle},
+      {Circle, "x*y+x^2+y^2=1", "difference x*y+x^2+y^2-(1) | terms 1 1 1", kNoCircle},
+      {Circle, "x^2+y^2=0", "difference x^2+y^2-(0) | terms 1 1 0 | before radius", "A equação representa um ponto."},
+      {Circle, "x^2+y^2=-4", "difference x^2+y^2-(-4) | terms 1 1 0 | before radius", kNoCircle},
+      {Circle, "x^2+y^2=r^2", "difference x^2+y^2-(r^2)", "error 1102"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Trace trace;
-    trace.gateVerdict = c.gate;
     std::string outcome;
     try {
       outcome = c.reader == Line ? Outcome(LineEquationToCoefficients(c.typed, trace.Hooks()))

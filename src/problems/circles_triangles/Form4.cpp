@@ -145,23 +145,20 @@ void Form4::TangentAtPoint(ProblemRun& run) {
   Control& result = (*this)["Resultado4"];
   ResultReset(result);
   DrawPlane();
-
-  // P is read once the circle's terms are known and before its radius verdicts, so a fault in P
-  // is reported ahead of "not a circle" or "a point".
-  geo::Point p;
-  const auto circle = ReadCircleBox("Text4", {}, [&] { p = run.InputPoint("Abcissa2", "Ordenada2"); });
-  if (!circle) return;
-  const geo::Point centre = geo::Centre(*circle);
+  const auto given = ReadCircleAndPoint(run, "Text4", "Abcissa2", "Ordenada2");
+  if (!given) return;
+  const auto& [circle, p] = *given;
+  const geo::Point centre = geo::Centre(circle);
 
   DrawPlane();
   DrawingArea& pic = Picture1();
   pic.foreColor = PenConvention::kData;
-  DrawCircleOutline(pic, *circle);
+  DrawCircleOutline(pic, circle);
   DrawPointDot(pic, p);
   DrawPointDot(pic, centre);
   DrawAxisGuides(pic, centre);
 
-  if (circle->r != geo::PointDistance(p, centre).d) {
+  if (circle.r != geo::PointDistance(p, centre).d) {
     Say({"O ponto não pertence à circunferência.", ProgramTitleLower});
     return;
   }
@@ -176,17 +173,17 @@ void Form4::LineAndCircle(ProblemRun& run) {
   Control& second = (*this)["Resultado6"];
   ResultReset(first);
   ResultReset(second);
-  // Both boxes show their cleaned text whichever is refused. The circle is read as the line's
-  // gate: after the line's text test, so a refused line is reported first, and before the line is
-  // evaluated, so the scratch box ends with the line's difference.
+  // A refused line text is reported first; then the circle is read, then the line, so the scratch
+  // box ends with the line's difference.
+  CleanBox("Text5");
   CleanBox("Text7");
-  std::optional<geo::Circle> circle;
-  const auto given = ReadLineBox("Text5", [&]() -> std::optional<Verdict> {
-    const auto read = ReadCircle("Text7");
-    if (const Verdict* verdict = std::get_if<Verdict>(&read)) return *verdict;
-    circle = std::get<geo::Circle>(read);
-    return std::nullopt;
-  });
+  if (const auto verdict = LineTextVerdict((*this)["Text5"].text)) {
+    Say(*verdict);
+    return;
+  }
+  const auto circle = ReadCircleBox("Text7");
+  if (!circle) return;
+  const auto given = ReadLineBox("Text5");
   if (!given) return;
   const geo::Line line = *given;
   shared::StoreLine(line);

@@ -179,15 +179,13 @@ void Form6::PointCircleDistance(ProblemRun& run) {
   ResultReset(result);
   DrawPlane();
 
-  // P is read once the circle's terms are known and before its radius verdicts, so a fault in P
-  // is reported ahead of "not a circle" or "a point".
-  geo::Point P;
-  const auto circle = ReadCircleBox("Text9", {}, [&] { P = run.InputPoint("Abcissa4", "Ordenada4"); });
-  if (!circle) return;
-  const geo::Point centre = geo::Centre(*circle);
+  const auto given = ReadCircleAndPoint(run, "Text9", "Abcissa4", "Ordenada4");
+  if (!given) return;
+  const auto& [circle, P] = *given;
+  const geo::Point centre = geo::Centre(circle);
 
   DrawingArea& pic = Picture1();
-  DrawCircleOutline(pic, *circle, PenConvention::kData);
+  DrawCircleOutline(pic, circle, PenConvention::kData);
   pic.foreColor = PenConvention::kData;
   DrawPointDot(pic, centre);
   DrawPointDot(pic, P);
@@ -195,13 +193,13 @@ void Form6::PointCircleDistance(ProblemRun& run) {
   DrawAxisGuides(pic, P);
   if (!run.Solving()) return;
 
-  if (geo::PointDistance(centre, P).d < circle->r) {
+  if (geo::PointDistance(centre, P).d < circle.r) {
     Say({"O ponto é interior à circunferência.", ProgramTitleLower});
     return;
   }
   // The nearest point of the circle lies on the line through the centre and P.
   const geo::Line line = geo::LineThroughTwoPoints(centre, P, &shared::Cells());
-  const geo::LineCircleCrossings crossing = geo::LineCircleIntersection(line, *circle);
+  const geo::LineCircleCrossings crossing = geo::LineCircleIntersection(line, circle);
   const double d1 = geo::PointDistance(crossing.p1, P).d;
   const double d2 = geo::PointDistance(crossing.p2, P).d;
   const geo::Point Q = d1 < d2 ? crossing.p1 : crossing.p2;

@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "Checked.h"
-#include "ProblemMechanics.h"
+#include "ReaderSteps.h"
+#include "Titles.h"
 
 namespace vl {
 
@@ -70,11 +71,12 @@ std::variant<geo::Circle, Verdict> CircleFromNormalised(const NormalisedCircle& 
 std::variant<geo::Circle, Verdict> CircleEquationToCoefficients(const std::string& typed,
                                                                 const CircleMessages& messages,
                                                                 const CircleHooks& hooks) {
-  const auto opened = OpenEquationReading(
-      typed, [&](const std::string& cleaned) { return CircleTextVerdict(cleaned, messages); }, hooks);
-  if (const Verdict* verdict = std::get_if<Verdict>(&opened)) return *verdict;
+  const std::string cleaned = CleanEquationText(typed);
+  if (auto verdict = CircleTextVerdict(cleaned, messages)) return *verdict;
+  const std::string difference = EquationDifferenceText(cleaned);
+  if (hooks.difference) hooks.difference(difference);
 
-  const CircleQuadratic q = CircleQuadraticOf(std::get<std::string>(opened));
+  const CircleQuadratic q = CircleQuadraticOf(difference);
   if (hooks.terms) hooks.terms(q);
   const auto normalised = NormaliseCircle(q, messages);
   if (const Verdict* verdict = std::get_if<Verdict>(&normalised)) return *verdict;

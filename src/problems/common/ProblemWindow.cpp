@@ -36,12 +36,12 @@ void ProblemWindow::RunProblem(const Body& body) {
 
 void ProblemWindow::Say(const Verdict& verdict) { InformationBox(verdict.text, verdict.title.c_str()); }
 
-ReadingHooks ProblemWindow::BoxHooks(const std::string& box) {
-  ReadingHooks hooks;
-  hooks.cleaned = [this, box](const std::string& cleaned) { (*this)[box].text = cleaned; };
+CircleHooks ProblemWindow::BoxHooks() {
+  CircleHooks hooks;
   hooks.difference = [this](const std::string& difference) {
     if (Control* scratch = Find(ScratchEquationBox())) scratch->text = difference;
   };
+  hooks.terms = [](const CircleQuadratic& q) { shared::StoreQuadraticTerms(q.A, q.B, q.C); };
   return hooks;
 }
 
@@ -59,31 +59,27 @@ std::optional<T> ProblemWindow::Shown(const std::variant<T, Verdict>& read) {
   return std::get<T>(read);
 }
 
-std::optional<geo::Line> ProblemWindow::ReadLineBox(const std::string& box, ReadingHooks::Gate gate) {
-  ReadingHooks hooks = BoxHooks(box);
-  hooks.gate = std::move(gate);
-  return Shown(LineEquationToCoefficients((*this)[box].text, hooks));
+std::optional<geo::Line> ProblemWindow::ReadLineBox(const std::string& box) {
+  CleanBox(box);
+  return Shown(LineEquationToCoefficients((*this)[box].text, BoxHooks()));
 }
 
-std::variant<geo::Circle, Verdict> ProblemWindow::ReadCircle(const std::string& box, const CircleMessages& messages,
-                                                             std::function<void()> beforeRadiusTests) {
-  const CircleHooks hooks{BoxHooks(box), [](const CircleQuadratic& q) { shared::StoreQuadraticTerms(q.A, q.B, q.C); },
-                          std::move(beforeRadiusTests)};
-  return CircleEquationToCoefficients((*this)[box].text, messages, hooks);
-}
-
-std::optional<geo::Circle> ProblemWindow::ReadCircleBox(const std::string& box, const CircleMessages& messages,
-                                                        std::function<void()> beforeRadiusTests) {
-  return Shown(ReadCircle(box, messages, std::move(beforeRadiusTests)));
+std::optional<geo::Circle> ProblemWindow::ReadCircleBox(const std::string& box, const CircleMessages& messages) {
+  CleanBox(box);
+  return Shown(CircleEquationToCoefficients((*this)[box].text, messages, BoxHooks()));
 }
 
 std::optional<std::pair<geo::Line, geo::Line>> ProblemWindow::ReadAndDrawTwoLines(const std::string& first,
                                                                                   const std::string& second) {
-  // Both boxes show their cleaned text whichever is refused. The second box's text test is the
-  // first reading's gate, so either refusal comes before anything is evaluated, and the scratch
-  // box ends with the second difference.
+  CleanBox(first);
   CleanBox(second);
-  const auto line1 = ReadLineBox(first, [&] { return LineTextVerdict((*this)[second].text); });
+  for (const std::string& box : {first, second}) {
+    if (const auto verdict = LineTextVerdict((*this)[box].text)) {
+      Say(*verdict);
+      return std::nullopt;
+    }
+  }
+  const auto line1 = ReadLineBox(first);
   if (!line1) return std::nullopt;
   const auto line2 = ReadLineBox(second);
   if (!line2) return std::nullopt;
@@ -120,6 +116,19 @@ std::optional<ProblemWindow::LineAndPoint> ProblemWindow::ReadAndDrawLineAndPoin
     DrawPointWithAxisGuides(pic, p);
   }
   return LineAndPoint{*line, p};
+}
+
+std::optional<ProblemWindow::CircleAndPoint> ProblemWindow::ReadCircleAndPoint(ProblemRun& run,
+                                                                               const std::string& circleBox,
+                                                                               const std::string& xBox,
+                                                                               const std::string& yBox) {
+  CleanBox(circleBox);
+  geo::Point p;
+  CircleHooks hooks = BoxHooks();
+  hooks.beforeRadiusTests = [&] { p = run.InputPoint(xBox, yBox); };
+  const auto circle = Shown(CircleEquationToCoefficients((*this)[circleBox].text, {}, hooks));
+  if (!circle) return std::nullopt;
+  return CircleAndPoint{*circle, p};
 }
 
 void ProblemWindow::PlotLine(const geo::Line& line) {

@@ -66,21 +66,13 @@ class ProblemWindow : public TopicWindow {
   // An information box on the data.
   void Say(const Verdict& verdict);
 
-  // Typed equations, read by the readers with the window's part: the box shows its cleaned text,
-  // the hidden scratch box the difference text, the shared cells a circle's x², y² and x·y terms
-  // (also when it is then refused). A verdict is shown and nothing follows. The gate runs once the
-  // box's text passed its test and before anything is evaluated: another box's test, or a whole
-  // other reading, whose verdict is shown the same way.
-  std::optional<geo::Line> ReadLineBox(const std::string& box, ReadingHooks::Gate gate = {});
-  // Some problems read other inputs once the terms are known and before the radius verdicts, so
-  // that a fault in those inputs is reported first.
-  std::optional<geo::Circle> ReadCircleBox(const std::string& box, const CircleMessages& messages = {},
-                                           std::function<void()> beforeRadiusTests = {});
-  // The same reading with its verdict handed out, not shown: the gate of another box.
-  std::variant<geo::Circle, Verdict> ReadCircle(const std::string& box, const CircleMessages& messages = {},
-                                                std::function<void()> beforeRadiusTests = {});
-  // The blanks removed from a box that is judged only after another one, so that it shows its
-  // cleaned text even when the other is refused.
+  // Typed equations, read with the window's part: the box shows its cleaned text, the hidden
+  // scratch box the difference text, the shared cells a circle's x², y² and x·y terms (also when it
+  // is then refused). A verdict is shown and nothing follows. A problem on two typed inputs cleans
+  // both boxes (`CleanBox`) and runs their text tests before reading either, so that both show
+  // their cleaned text and a refused text is reported before anything is evaluated.
+  std::optional<geo::Line> ReadLineBox(const std::string& box);
+  std::optional<geo::Circle> ReadCircleBox(const std::string& box, const CircleMessages& messages = {});
   void CleanBox(const std::string& box);
 
   // The opening of the problems on two typed lines: both boxes cleaned, either one refused (one
@@ -99,6 +91,15 @@ class ProblemWindow : public TopicWindow {
   std::optional<LineAndPoint> ReadAndDrawLineAndPoint(ProblemRun& run, const std::string& lineBox,
                                                       const std::string& xBox, const std::string& yBox,
                                                       Order order = Order::PointFirst);
+  // The opening of the problems on a typed circle and a point: the point is read once the circle's
+  // terms are known and before its radius verdicts, so a fault in the point is reported ahead of
+  // "not a circle" or "a point". Nothing is drawn.
+  struct CircleAndPoint {
+    geo::Circle circle;
+    geo::Point point;
+  };
+  std::optional<CircleAndPoint> ReadCircleAndPoint(ProblemRun& run, const std::string& circleBox,
+                                                   const std::string& xBox, const std::string& yBox);
 
   // A line across the plane with the current pen; for no line, "A equação que indicou não é a de
   // uma recta." instead.
@@ -109,9 +110,9 @@ class ProblemWindow : public TopicWindow {
 
  private:
   void RunProblem(const Body& body);
-  // The hooks every reading of a box takes: the cleaned text back into it, the difference text
-  // into the scratch box.
-  ReadingHooks BoxHooks(const std::string& box);
+  // The window's part in every reading: the difference text into the scratch box, a circle's terms
+  // into the shared cells.
+  CircleHooks BoxHooks();
   // A reading's value, or nothing once its verdict is shown.
   template <class T>
   std::optional<T> Shown(const std::variant<T, Verdict>& read);
